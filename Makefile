@@ -1,0 +1,30 @@
+# The front door. CMake does the work; CMakePresets.json has the presets.
+PRESET ?= release
+JOBS ?= $(shell getconf _NPROCESSORS_ONLN)
+CMAKE_FLAGS ?=
+MAKEFLAGS += --no-print-directory
+
+BUILD = cmake --build --preset $(PRESET) --parallel $(JOBS) --target
+SOURCES = $(shell git ls-files '*.h' '*.cpp')
+
+.PHONY: all configure test lint format clean
+
+all: configure
+	$(BUILD) meiotom
+
+configure:
+	cmake --preset $(PRESET) --log-level=WARNING $(CMAKE_FLAGS)
+
+test: configure
+	$(BUILD) testes
+	ctest --preset $(PRESET) --parallel $(JOBS)
+
+lint: configure
+	@clang-format --dry-run --Werror $(SOURCES)
+	git ls-files '*.cpp' ':!tests' ':!fuzz' | xargs -n 1 -P $(JOBS) clang-tidy --quiet -p build
+
+format:
+	@clang-format -i $(SOURCES)
+
+clean:
+	rm -rf build
