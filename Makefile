@@ -7,7 +7,7 @@ MAKEFLAGS += --no-print-directory
 BUILD = cmake --build --preset $(PRESET) --parallel $(JOBS) --target
 SOURCES = $(shell git ls-files '*.h' '*.cpp')
 
-.PHONY: all configure test lint format clean
+.PHONY: all configure test peers lint format clean
 
 all: configure
 	$(BUILD) meiotom
@@ -18,6 +18,10 @@ configure:
 test: configure
 	$(BUILD) testes
 	ctest --preset $(PRESET) --parallel $(JOBS)
+
+peers: all
+	$(BUILD) par_analyze
+	/usr/bin/python3 tests/peers/analyze.py build/par_analyze
 
 lint: configure
 	@clang-format --dry-run --Werror $(SOURCES)
