@@ -10,7 +10,7 @@ SOURCES = $(shell git ls-files '*.h' '*.cpp')
 .PHONY: all configure test peers lint format clean
 
 all: configure
-	$(BUILD) meiotom
+	$(BUILD) programas
 
 configure:
 	cmake --preset $(PRESET) --log-level=WARNING $(CMAKE_FLAGS)

@@ -8,9 +8,7 @@ void* aloca(std::int64_t n) {
   return RedimensionaBloco(nullptr, n, "Erro: Falta memoria no aloca.");
 }
 
-void* realoca(void* p, std::int64_t n) {
-  return RedimensionaBloco(p, n, "Erro: Falta memoria no realoca.");
-}
+void* realoca(void* p, std::int64_t n) { return RedimensionaBloco(p, n, FALTA_NO_REALOCA); }
 
 void libera(void* p) { std::free(p); }
 

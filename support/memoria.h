@@ -7,6 +7,9 @@
 
 #include "support/tipos.h"
 
+/// What realoca says when it fails.
+inline constexpr const char* FALTA_NO_REALOCA = "Erro: Falta memoria no realoca.";
+
 /// A block of n bytes, or the end through Erro. An n below 1 gives null.
 void* aloca(std::int64_t n);
 

@@ -35,12 +35,6 @@ bool Entre(std::string_view palavra, std::initializer_list<std::string_view> pal
   return std::ranges::find(palavras, palavra) != palavras.end();
 }
 
-template <class T>
-T Exige(std::optional<T> valor, const char* rotulo) {
-  if (!valor) Erro(rotulo);
-  return *valor;
-}
-
 std::optional<double> DecimalInicial(const char* texto) {
   // Cut off the letters, or strtod would take hexadecimal numbers, INF and NAN as well.
   std::string numeral = texto;

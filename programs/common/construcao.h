@@ -1,0 +1,35 @@
+// What the two builders do alike.
+#pragma once
+
+#include <algorithm>
+
+#include "images/forma.h"
+#include "support/erro.h"
+
+/// Ends through Erro unless the two sample images have the same size, and pixels.
+template <class ENTRADA, class SAIDA>
+void ExigeAmostras(const ENTRADA& entrada, const SAIDA& saida) {
+  if (!MesmoTamanho(entrada, saida)) Erro("Error: Two images must have the same dimensions.");
+  if (NumeroDePixels(entrada) == 0) Erro("Error: The sample images are empty.");
+}
+
+/// The capacity to which a full array of nodes grows: by half, and by one at the least.
+inline int CapacidadeSeguinte(int capacidade) {
+  return capacidade + std::min(std::max(capacidade / 2, 1), INTMAX - capacidade);
+}
+
+/// Moves the black ones among items a..b to the front, and returns where the white ones begin.
+///
+/// A branch on each colour would be mispredicted half the time. So every item is swapped with the
+/// first white one, and that boundary then moves if the item was black. The order inside each side
+/// comes out arbitrary, and no tree depends on it.
+template <class PRETO, class TROCA>
+int PretosPrimeiro(int a, int b, PRETO preto, TROCA troca) {
+  int brancos = a;
+  for (int i = a; i <= b; ++i) {
+    const bool avanca = preto(i);
+    troca(i, brancos);
+    brancos += avanca;
+  }
+  return brancos;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+
+#include "support/tipos.h"
+
+/// The core of an image: the pixels whose whole window lies inside it. The fast loops work there
+/// without testing any position, and leave the border to the plain ones.
+class MIOLO {
+ public:
+  /// The core for a window without offsets: the whole image.
+  MIOLO(int linhas, int colunas) : nl(linhas), nc(colunas), fim{linhas, colunas} {}
+
+  /// Shrinks to the pixels from which this offset also stays inside.
+  void inclui(std::int64_t dl, std::int64_t dc) {
+    encolhe(inicio.l, fim.l, -dl, nl - dl);
+    encolhe(inicio.c, fim.c, -dc, nc - dc);
+  }
+
+  /// Whether a pixel belongs to the core.
+  bool contem(PONTO p) const {
+    return p.l >= inicio.l && p.l < fim.l && p.c >= inicio.c && p.c < fim.c;
+  }
+
+  /// Visits n pixels of row l from column c, left to right: borda(l, c) for each one outside the
+  /// core, and lote(l, c, n) for those inside, at most tamanhoDoLote at a time.
+  template <class BORDA, class LOTE>
+  void visita(int l, int c, int n, int tamanhoDoLote, BORDA borda, LOTE lote) const {
+    for (const int limite = c + n; c < limite;) {
+      if (contem({l, c})) {
+        const int quantos = std::min(tamanhoDoLote, std::min(limite, fim.c) - c);
+        lote(l, c, quantos);
+        c += quantos;
+      } else {
+        borda(l, c++);
+      }
+    }
+  }
+
+ private:
+  // Intersects the interval [de, ate) with another.
+  static void encolhe(int& de, int& ate, std::int64_t minimo, std::int64_t limite) {
+    de = static_cast<int>(std::min<std::int64_t>(std::max<std::int64_t>(de, minimo), INTMAX));
+    ate = static_cast<int>(std::min<std::int64_t>(ate, std::max<std::int64_t>(limite, 0)));
+  }
+
+  int nl;
+  int nc;
+  PONTO inicio{0, 0};
+  PONTO fim;  // One past the last row and the last column.
+};

@@ -1,0 +1,116 @@
+#include "programs/ferrith/contagem.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+#include "programs/ferrith/amostras.h"
+
+namespace ferrith {
+namespace {
+
+constexpr int PISTAS_POR_FAIXA = 8;
+constexpr int MAXIMO_POR_PISTA = 255;
+
+// A pixel is 0 or 255, so its lowest bit counts it as white.
+constexpr std::uint64_t UM_POR_PISTA = 0x0101010101010101;
+
+std::uint64_t leFaixa(const BYTE* pixels) {
+  std::uint64_t faixa = 0;
+  std::memcpy(&faixa, pixels, sizeof faixa);
+  return faixa & UM_POR_PISTA;
+}
+
+// The same, for a strip that may reach outside the image.
+std::uint64_t leFaixaNaBorda(PONTO amostra, PONTO faixa) {
+  const std::int64_t l = std::int64_t{amostra.l} + faixa.l;
+  const std::int64_t c = std::int64_t{amostra.c} + faixa.c;
+  BYTE pixels[PISTAS_POR_FAIXA];
+  for (int i = 0; i < PISTAS_POR_FAIXA; ++i) {
+    pixels[i] = Dentro(AX, l, c + i) ? AX.lin[l][c + i] : AX.fundo;
+  }
+  return leFaixa(pixels);
+}
+
+// The entries that can be chosen, by row and then by column.
+std::vector<int> entradasPorPosicao() {
+  std::vector<int> entradas;
+  for (int e = 0; e < janela.n; ++e) {
+    const auto [l, c] = janela(e);
+    if (l > -AX.nl && l < AX.nl && c > -AX.nc && c < AX.nc) entradas.push_back(e);
+  }
+  const auto posicao = [](int e) { return std::pair(janela(e).l, janela(e).c); };
+  std::ranges::stable_sort(entradas, {}, posicao);
+  const auto repetida = [](int a, int b) { return janela(a) == janela(b); };
+  entradas.erase(std::unique(entradas.begin(), entradas.end(), repetida), entradas.end());
+  return entradas;
+}
+
+}  // namespace
+
+void CONTAGEM::operator-=(const CONTAGEM& parte) {
+  const int pistas = brancos.nc;
+  for (int q = 0; q < CLASSES; ++q) {
+    if (parte.total[q] == 0) continue;
+    total[q] -= parte.total[q];
+    for (int p = 0; p < pistas; ++p) daClasse(q)[p] -= parte.daClasse(q)[p];
+  }
+}
+
+CONTADOR::CONTADOR() : miolo(AX.nl, AX.nc) {
+  for (const int e : entradasPorPosicao()) {
+    const auto [l, c] = janela(e);
+    if (faixas.empty() || l != faixas.back().l ||
+        c >= std::int64_t{faixas.back().c} + PISTAS_POR_FAIXA) {
+      faixas.push_back({l, c});
+      saltos.push_back(std::ptrdiff_t{l} * AX.nc + c);
+      miolo.inclui(l, c);
+      miolo.inclui(l, std::int64_t{c} + PISTAS_POR_FAIXA - 1);
+    }
+    escolhiveis.push_back({e, pistas() - PISTAS_POR_FAIXA + (c - faixas.back().c)});
+  }
+  std::ranges::sort(escolhiveis, {}, &CANDIDATA::entrada);
+  parciais.resize(CLASSES * faixas.size());
+}
+
+std::unique_ptr<CONTAGEM> CONTADOR::conta(int a, int b) {
+  auto contagem = std::make_unique<CONTAGEM>(pistas());
+  const std::size_t n = faixas.size();
+  std::array<int, CLASSES> pendentes{};
+  for (int k = a; k <= b; ++k) {
+    const PONTO amostra = amostras[k];
+    const int lugar = amostra.l * AX.nc + amostra.c;
+    const int q = classeDe(AY.dados[lugar]);
+    std::uint64_t* somas = parciais.data() + q * n;
+    if (miolo.contem(amostra)) {
+      const BYTE* pixel = AX.dados + lugar;
+      for (std::size_t f = 0; f < n; ++f) somas[f] += leFaixa(pixel + saltos[f]);
+    } else {
+      for (std::size_t f = 0; f < n; ++f) somas[f] += leFaixaNaBorda(amostra, faixas[f]);
+    }
+    if (++pendentes[q] == MAXIMO_POR_PISTA)
+      descarrega(q, std::exchange(pendentes[q], 0), *contagem);
+  }
+  for (int q = 0; q < CLASSES; ++q) {
+    if (pendentes[q] > 0) descarrega(q, pendentes[q], *contagem);
+  }
+  return contagem;
+}
+
+int CONTADOR::pistas() const { return static_cast<int>(faixas.size()) * PISTAS_POR_FAIXA; }
+
+// Moves the lanes of one class into the count, before they can overflow into their neighbours.
+void CONTADOR::descarrega(int q, int quantas, CONTAGEM& contagem) {
+  const int n = pistas();
+  auto* bytes = reinterpret_cast<BYTE*>(parciais.data() + q * faixas.size());
+  int* brancos = contagem.daClasse(q);
+  if (contagem.total[q] == 0) {
+    std::copy_n(bytes, n, brancos);
+  } else {
+    for (int p = 0; p < n; ++p) brancos[p] += bytes[p];
+  }
+  std::fill_n(bytes, n, 0);
+  contagem.total[q] += quantas;
+}
+
+}  // namespace ferrith
