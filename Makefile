@@ -1,19 +1,21 @@
 # The front door. CMake does the work; CMakePresets.json has the presets.
 PRESET ?= release
 JOBS ?= $(shell getconf _NPROCESSORS_ONLN)
+FUZZ_SECONDS ?= 600
 CMAKE_FLAGS ?=
 MAKEFLAGS += --no-print-directory
 
+CONFIGURE = cmake --preset $(PRESET) --log-level=WARNING $(CMAKE_FLAGS)
 BUILD = cmake --build --preset $(PRESET) --parallel $(JOBS) --target
 SOURCES = $(shell git ls-files '*.h' '*.cpp')
 
-.PHONY: all configure test peers lint format clean
+.PHONY: all configure test peers fuzz lint format clean
 
 all: configure
 	$(BUILD) programas
 
 configure:
-	cmake --preset $(PRESET) --log-level=WARNING $(CMAKE_FLAGS)
+	$(CONFIGURE)
 
 test: configure
 	$(BUILD) testes
@@ -22,6 +24,12 @@ test: configure
 peers: all
 	$(BUILD) par_analyze
 	/usr/bin/python3 tests/peers/analyze.py build/par_analyze
+
+fuzz: PRESET = fuzz
+fuzz:
+	$(CONFIGURE)
+	$(BUILD) fuzzers
+	fuzz/run build/with-fuzzer $(FUZZ_SECONDS)
 
 lint: configure
 	@clang-format --dry-run --Werror $(SOURCES)
