@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 
 #include "images/forma.h"
 #include "support/erro.h"
@@ -26,10 +27,15 @@ inline int CapacidadeSeguinte(int capacidade) {
 template <class PRETO, class TROCA>
 int PretosPrimeiro(int a, int b, PRETO preto, TROCA troca) {
   int brancos = a;
-  for (int i = a; i <= b; ++i) {
-    const bool avanca = preto(i);
-    troca(i, brancos);
-    brancos += avanca;
+  for (int n = 0; a <= b; a += n) {
+    // A batch's colours are read first, so that their cache misses overlap.
+    std::array<bool, 256> pretos;
+    n = std::min<int>(pretos.size(), b - a + 1);
+    for (int i = 0; i < n; ++i) pretos[i] = preto(a + i);
+    for (int i = 0; i < n; ++i) {
+      troca(a + i, brancos);
+      brancos += pretos[i];
+    }
   }
   return brancos;
 }

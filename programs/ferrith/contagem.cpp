@@ -75,31 +75,41 @@ CONTADOR::CONTADOR() : miolo(AX.nl, AX.nc) {
 
 std::unique_ptr<CONTAGEM> CONTADOR::conta(int a, int b) {
   auto contagem = std::make_unique<CONTAGEM>(pistas());
-  const std::size_t n = faixas.size();
-  std::array<int, CLASSES> pendentes{};
-  for (int k = a; k <= b; ++k) {
-    const PONTO amostra = amostras[k];
-    const int lugar = amostra.l * AX.nc + amostra.c;
-    const int q = classeDe(AY.dados[lugar]);
-    std::uint64_t* somas = parciais.data() + q * n;
-    if (miolo.contem(amostra)) {
-      const BYTE* pixel = AX.dados + lugar;
-      for (std::size_t f = 0; f < n; ++f) somas[f] += leFaixa(pixel + saltos[f]);
-    } else {
-      for (std::size_t f = 0; f < n; ++f) somas[f] += leFaixaNaBorda(amostra, faixas[f]);
+  for (int n = 0; a <= b; a += n) {
+    n = std::min(MAXIMO_POR_PISTA, b - a + 1);
+    const auto quantas = soma(amostras + a, n);
+    for (int q = 0; q < CLASSES; ++q) {
+      if (quantas[q] > 0) descarrega(q, quantas[q], *contagem);
     }
-    if (++pendentes[q] == MAXIMO_POR_PISTA)
-      descarrega(q, std::exchange(pendentes[q], 0), *contagem);
-  }
-  for (int q = 0; q < CLASSES; ++q) {
-    if (pendentes[q] > 0) descarrega(q, pendentes[q], *contagem);
   }
   return contagem;
 }
 
+// Adds so few samples to the lanes that none can overflow, and tells how many each class got.
+std::array<int, CLASSES> CONTADOR::soma(const PONTO* lote, int n) {
+  // In a large image these loads miss the cache. In a loop of their own, they miss it together.
+  BYTE cinzas[MAXIMO_POR_PISTA];
+  for (int k = 0; k < n; ++k) cinzas[k] = AY.dados[lote[k].l * AY.nc + lote[k].c];
+
+  std::array<int, CLASSES> quantas{};
+  const std::size_t nf = faixas.size();
+  for (int k = 0; k < n; ++k) {
+    const int q = classeDe(cinzas[k]);
+    ++quantas[q];
+    std::uint64_t* somas = parciais.data() + q * nf;
+    if (miolo.contem(lote[k])) {
+      const BYTE* pixel = AX.lin[lote[k].l] + lote[k].c;
+      for (std::size_t f = 0; f < nf; ++f) somas[f] += leFaixa(pixel + saltos[f]);
+    } else {
+      for (std::size_t f = 0; f < nf; ++f) somas[f] += leFaixaNaBorda(lote[k], faixas[f]);
+    }
+  }
+  return quantas;
+}
+
 int CONTADOR::pistas() const { return static_cast<int>(faixas.size()) * PISTAS_POR_FAIXA; }
 
-// Moves the lanes of one class into the count, before they can overflow into their neighbours.
+// Moves the lanes of one class into the count.
 void CONTADOR::descarrega(int q, int quantas, CONTAGEM& contagem) {
   const int n = pistas();
   auto* bytes = reinterpret_cast<BYTE*>(parciais.data() + q * faixas.size());

@@ -58,6 +58,7 @@ class CONTADOR {
 
  private:
   int pistas() const;
+  std::array<int, CLASSES> soma(const PONTO* lote, int n);
   void descarrega(int q, int quantas, CONTAGEM& contagem);
 
   std::vector<CANDIDATA> escolhiveis;
