@@ -95,7 +95,7 @@ bool AlocaLinhas(IMG& img, int nl, int nc) {
   img.cc = static_cast<int>((std::int64_t{nc} - 1) / 2);
   img.dados = nullptr;
   img.lin = nullptr;
-  if (NumeroDePixels(nl, nc) == 0) return true;
+  if (nl < 1 || nc < 1) return true;
   if (NumeroDePixels(nl, nc) > INTMAX) return false;
 
   img.dados = NovoArranjo<ELEMENTO>(NumeroDeElementos<IMG>(nl, nc));
