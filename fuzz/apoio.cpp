@@ -11,7 +11,7 @@ const char* Grava(std::string_view bytes, const char* nome) {
 }
 
 IMGGRY Amostra() {
-  IMGGRY img(9, 40);
+  IMGGRY img(9, 240);
   for (int k = 0; k < NumeroDePixels(img); ++k) img.dados[k] = static_cast<BYTE>(k * k / 90);
   return img;
 }

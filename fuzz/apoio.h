@@ -31,7 +31,7 @@ inline void Garante(bool condicao) {
 /// Writes a file in the current folder and returns its name.
 const char* Grava(std::string_view bytes, const char* nome = "input");
 
-/// A tiny gray sample, wide enough for a small window to have a core.
+/// A tiny gray sample. A hundredth of it still makes a batch for the fast loops.
 IMGGRY Amostra();
 
 /// Its halftone, as 0 and 255 on a white background.

@@ -1,4 +1,4 @@
-// The checked file through which every format is read and written.
+// The checked file of every reader, and of every binary writer.
 #pragma once
 
 #include <cstddef>

@@ -22,7 +22,7 @@ struct ANALYZE {
   /// Reads base.hdr and base.img.
   void LeAlz(const char* base);
 
-  /// Writes base.hdr and base.img; neither is touched if the header misdescribes the voxels.
+  /// Writes base.hdr and base.img; neither is touched if the header's sizes or bitpix are wrong.
   void ImpAlz(const char* base) const;
 };
 

@@ -1,4 +1,4 @@
-// The files of a volume. A 3-D IMG file is a magic text, a slice count and an IMG record a slice.
+// The files of a volume. A 3-D IMG file is a magic text, a count, and one IMG record per slice.
 #include "volumes/volume.h"
 
 #include <iomanip>

@@ -3,6 +3,9 @@
 
 #include <ctime>
 
+/// What each main says when a string or a standard container has found no memory.
+inline constexpr const char* FALTA_DE_MEMORIA = "Erro: Falta memoria.";
+
 /// Prints the usage text and ends through Erro.
 [[noreturn]] void RecusaArgumentos(const char* uso,
                                    const char* mensagem = "Error: Invalid quantity of arguments.");

@@ -23,13 +23,13 @@ class MIOLO {
     return p.l >= inicio.l && p.l < fim.l && p.c >= inicio.c && p.c < fim.c;
   }
 
-  /// Visits n pixels of row l from column c, left to right: borda(l, c) for each one outside the
-  /// core, and lote(l, c, n) for those inside, at most tamanhoDoLote at a time.
+  /// Visits n pixels of row l from column c, left to right: lote(l, c, n) for runs of up to
+  /// tamanhoDoLote in the core, and borda(l, c) for each of the others.
   template <class BORDA, class LOTE>
   void visita(int l, int c, int n, int tamanhoDoLote, BORDA borda, LOTE lote) const {
     for (const int limite = c + n; c < limite;) {
-      if (contem({l, c})) {
-        const int quantos = std::min(tamanhoDoLote, std::min(limite, fim.c) - c);
+      const int quantos = std::min(tamanhoDoLote, std::min(limite, fim.c) - c);
+      if (contem({l, c}) && quantos >= MENOR_LOTE) {
         lote(l, c, quantos);
         c += quantos;
       } else {
@@ -39,6 +39,8 @@ class MIOLO {
   }
 
  private:
+  static constexpr int MENOR_LOTE = 16;  // A shorter run does not repay what a batch costs.
+
   // Intersects the interval [de, ate) with another.
   static void encolhe(int& de, int& ate, std::int64_t minimo, std::int64_t limite) {
     de = static_cast<int>(std::min<std::int64_t>(std::max<std::int64_t>(de, minimo), INTMAX));

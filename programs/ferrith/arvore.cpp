@@ -20,6 +20,9 @@ constexpr std::int64_t CAPACIDADE_INICIAL_MAXIMA = 10'000'000;
 constexpr int ULTIMA_PROFUNDIDADE_MOSTRADA = 5;
 constexpr int NODOS_LISTADOS = 100;
 
+// A window whose counts would take more memory than this goes without them, an entry at a time.
+constexpr std::size_t BYTES_POR_CONTAGEM = 1 << 19;
+
 // The memory for the counts of branches that wait. Those beyond it are counted in their turn.
 constexpr std::size_t BYTES_EM_ESPERA = 1 << 20;
 
@@ -42,6 +45,7 @@ struct ANCESTRAL {
 // The entry that splits a branch; nothing if the branch is a leaf.
 std::optional<int> escolheEntrada(CONTADOR& contador, RAMO& ramo) {
   if (ramo.tamanho() <= NNodesLeaf || mesmoCinza(ramo.a, ramo.b)) return std::nullopt;
+  if (contador.bytesPorContagem() > BYTES_POR_CONTAGEM) return melhorEntrada(ramo.a, ramo.b);
   if (!ramo.contagem) ramo.contagem = contador.conta(ramo.a, ramo.b);
   return melhorEntrada(contador, *ramo.contagem);
 }
@@ -54,7 +58,7 @@ std::pair<RAMO, RAMO> divide(CONTADOR& contador, RAMO ramo, int entrada) {
   const bool pretoMenor = preto.tamanho() < branco.tamanho();
   RAMO& menor = pretoMenor ? preto : branco;
   RAMO& maior = pretoMenor ? branco : preto;
-  if (maior.tamanho() > NNodesLeaf) {
+  if (ramo.contagem && maior.tamanho() > NNodesLeaf) {
     menor.contagem = contador.conta(menor.a, menor.b);
     maior.contagem = std::move(ramo.contagem);
     *maior.contagem -= *menor.contagem;

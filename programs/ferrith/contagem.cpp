@@ -70,10 +70,10 @@ CONTADOR::CONTADOR() : miolo(AX.nl, AX.nc) {
     escolhiveis.push_back({e, pistas() - PISTAS_POR_FAIXA + (c - faixas.back().c)});
   }
   std::ranges::sort(escolhiveis, {}, &CANDIDATA::entrada);
-  parciais.resize(CLASSES * faixas.size());
 }
 
 std::unique_ptr<CONTAGEM> CONTADOR::conta(int a, int b) {
+  parciais.resize(CLASSES * faixas.size());
   auto contagem = std::make_unique<CONTAGEM>(pistas());
   for (int n = 0; a <= b; a += n) {
     n = std::min(MAXIMO_POR_PISTA, b - a + 1);

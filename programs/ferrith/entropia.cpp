@@ -1,9 +1,9 @@
 #include "programs/ferrith/entropia.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
-#include <vector>
 
 #include "programs/ferrith/amostras.h"
 
@@ -31,11 +31,11 @@ class TERMOS {
   static constexpr int TABELADOS = 384;
   static constexpr int inicioDaLinha(int todo) { return todo * (todo + 1) / 2; }
 
-  static inline const std::vector<double> TABELA = [] {
-    std::vector<double> tabela{0};
-    tabela.reserve(TABELADOS * (TABELADOS + 1) / 2);
+  static inline const auto TABELA = [] {
+    std::array<double, (TABELADOS + 1) * TABELADOS / 2> tabela{};
     for (int n = 1; n < TABELADOS; ++n) {
-      for (int parte = 0; parte <= n; ++parte) tabela.push_back(phi(razao(parte, n)));
+      for (int parte = 0; parte <= n; ++parte)
+        tabela[inicioDaLinha(n) + parte] = phi(razao(parte, n));
     }
     return tabela;
   }();
@@ -69,6 +69,19 @@ double entropia(int a, int b, int e) {
     for (int q = 0; q < CLASSES; ++q) h[lado] += phi(razao(contas(lado, q), contas(lado, SOMA)));
   }
   return pondera(contas(0, SOMA), h[0], contas(1, SOMA), h[1]);
+}
+
+std::optional<int> melhorEntrada(int a, int b) {
+  std::optional<int> escolhida;
+  double melhor = INFINITO;
+  for (int e = 0; e < janela.n; ++e) {
+    const double h = entropia(a, b, e);
+    if (h < melhor) {
+      melhor = h;
+      escolhida = e;
+    }
+  }
+  return escolhida;
 }
 
 // The sums of entropia in the same order, less the empty classes, whose terms are exactly 0.

@@ -25,7 +25,10 @@ double entropiabin(double p);
 /// The entropy of samples a..b after a split by entry e; INFINITO if a side would be empty.
 double entropia(int a, int b, int e);
 
-/// The first entry with the least entropia for the samples of a count, if any separates them.
+/// The first entry with the least entropia for samples a..b, if any separates them.
+std::optional<int> melhorEntrada(int a, int b);
+
+/// The same entry, much sooner, from the count of those samples.
 std::optional<int> melhorEntrada(const CONTADOR& contador, const CONTAGEM& contagem);
 
 }  // namespace ferrith

@@ -1,6 +1,7 @@
 // Ferrith learns an Occam decision tree from a halftone and its gray image.
 #include <cctype>
 #include <cstdio>
+#include <new>
 
 #include "images/learq.h"
 #include "programs/common/console.h"
@@ -42,7 +43,7 @@ int leTamanhoDaFolha(const char* argumento) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   if (argc != 6 && argc != 7) RecusaArgumentos(USO);
   const int inicio = Relogio();
 
@@ -62,4 +63,6 @@ int main(int argc, char** argv) {
 
   std::puts("\nDecision-tree construction is finished.");
   std::printf("Total processing time (s): %6.2f\n", SegundosDecorridos(inicio, Relogio()));
+} catch (const std::bad_alloc&) {
+  Erro(FALTA_DE_MEMORIA);
 }

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <new>
 
 #include "images/learq.h"
 #include "programs/common/console.h"
@@ -38,7 +39,7 @@ int leBorda(const char* argumento) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   IMGGRY ideal;
   IMGGRY processada;
   if (argc < 3 || argc > 5) RecusaArgumentos(USO, "Error: invalid number of parameters");
@@ -56,4 +57,6 @@ int main(int argc, char** argv) {
   Ecoa(argc, argv);
   relata(estatisticas, nivel);
   if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) Erro("Error: cannot write the report");
+} catch (const std::bad_alloc&) {
+  Erro(FALTA_DE_MEMORIA);
 }

@@ -1,5 +1,6 @@
 // Quillon restores a halftone with a filter from Ferrith.
 #include <cstdio>
+#include <new>
 
 #include "images/learq.h"
 #include "programs/common/console.h"
@@ -21,7 +22,7 @@ Quillon QX.BMP Filter.RZF QP.TGA
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   if (argc != 4) RecusaArgumentos(USO);
   const int inicio = Relogio();
 
@@ -36,4 +37,6 @@ int main(int argc, char** argv) {
 
   std::puts("\nInverse halftoning is finished");
   std::printf("Total processing time: %6.2f\n\n", SegundosDecorridos(inicio, Relogio()));
+} catch (const std::bad_alloc&) {
+  Erro(FALTA_DE_MEMORIA);
 }

@@ -2,6 +2,7 @@
 #include <cctype>
 #include <cstdio>
 #include <ctime>
+#include <new>
 #include <string_view>
 
 #include "images/learq.h"
@@ -45,7 +46,7 @@ REDUCAO leModo(char* argumento) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   if (argc != 5 && argc != 6) RecusaArgumentos(USO);
   std::puts("Allocating memory...");
   const std::time_t inicio = std::time(nullptr);
@@ -73,4 +74,6 @@ int main(int argc, char** argv) {
 
   std::puts("-------------------");
   EcoaComTempo(argc, argv, inicio);
+} catch (const std::bad_alloc&) {
+  Erro(FALTA_DE_MEMORIA);
 }

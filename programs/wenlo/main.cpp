@@ -1,6 +1,7 @@
 // Wenlo restores a halftone with a filter from Toskar.
 #include <cstdio>
 #include <ctime>
+#include <new>
 
 #include "images/learq.h"
 #include "programs/common/console.h"
@@ -24,7 +25,7 @@ This program cannot use window with more than 254 peepholes.
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   if (argc != 4) RecusaArgumentos(USO);
   const std::time_t inicio = std::time(nullptr);
 
@@ -38,4 +39,6 @@ int main(int argc, char** argv) {
 
   std::puts("\nInverse halftoning is finished");
   EcoaComTempo(argc, argv, inicio);
+} catch (const std::bad_alloc&) {
+  Erro(FALTA_DE_MEMORIA);
 }

@@ -75,7 +75,9 @@ void aplica() {
     std::transform(padroes.begin(), padroes.begin() + n, cinzas,
                    [t = tabela.data()](auto p) { return t[p]; });
   };
-  PreencheComProgresso(QP, toskar::mioloDe(QX, janela), percorre, lote);
+  // A tree with fewer nodes than peepholes is walked sooner than its patterns are gathered.
+  const MIOLO miolo = filtro.n < janela.n ? MIOLO(0, 0) : toskar::mioloDe(QX, janela);
+  PreencheComProgresso(QP, miolo, percorre, lote);
 }
 
 }  // namespace wenlo

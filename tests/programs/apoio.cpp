@@ -31,6 +31,12 @@ RESULTADO Roda(const std::string& comando) {
           Conteudo("stderr")};
 }
 
+bool MemoriaLimitavel() { return !COM_SANITIZADORES; }
+
+RESULTADO RodaEmPoucaMemoria(const std::string& comando) {
+  return Roda(MemoriaLimitavel() ? "ulimit -v 65536; " + comando : comando);
+}
+
 RESULTADO Falha(const std::string& mensagem, const std::string& detalhe, const std::string& saida) {
   return {1, saida, LinhaDeErro(mensagem, detalhe)};
 }

@@ -22,6 +22,12 @@ std::ostream& operator<<(std::ostream& saida, const RESULTADO& resultado);
 /// Runs a shell command with the programs on the path.
 RESULTADO Roda(const std::string& comando);
 
+/// Whether memory can be limited: AddressSanitizer needs terabytes of addresses.
+bool MemoriaLimitavel();
+
+/// Like Roda, and within 64 MiB where memory can be limited.
+RESULTADO RodaEmPoucaMemoria(const std::string& comando);
+
 /// A run that prints this much and then ends through Erro.
 RESULTADO Falha(const std::string& mensagem, const std::string& detalhe = "",
                 const std::string& saida = "");

@@ -69,7 +69,8 @@ TEST_F(Ferrith, FailsInOrderAndSparesAnEarlierFilter) {
   for (const auto& [argumentos, falha] : casos) EXPECT_EQ(Roda("Ferrith " + argumentos), falha);
   for (const char* lista : {"", "x", "-1", "2  0 0  1      ", "2147483647 0 0", "1 0 4294967296"}) {
     Grava(lista, "e");
-    EXPECT_EQ(Roda("Ferrith x y e f 1"), Falha("Error: Invalid window file ", "e")) << lista;
+    EXPECT_EQ(RodaEmPoucaMemoria("Ferrith x y e f 1"), Falha("Error: Invalid window file ", "e"))
+        << lista;
   }
   EXPECT_EQ(Roda("Ferrith x y e f"),
             Falha("Error: Invalid quantity of arguments.", "",
@@ -130,6 +131,17 @@ TEST_F(Ferrith, FastConstructionGivesThePlainTree) {
     EXPECT_TRUE(Nodos() == simples) << entradas;
     Esvazia();
   }
+}
+
+TEST_F(Ferrith, WindowTooLargeToCountStillGivesItsBestEntry) {
+  // A column of 1199 entries, of which the pixel itself is the 600th and decides the gray.
+  std::mt19937 acaso(5);
+  Pontilhado(acaso, IMGGRY(600, 1, 128)).imp("x");
+  std::string lista = "1199";
+  for (int l = -599; l <= 599; ++l) lista += " " + std::to_string(l) + " 0";
+  Grava(lista, "e");
+  ASSERT_EQ(Roda("Ferrith x x e f 1").status, 0);
+  EXPECT_TRUE(Conteudo("f").ends_with(Inteiros({3, -1, 0, -1, -1, 255, -1, 599, 0, 1})));
 }
 
 TEST_F(Ferrith, LeavesOfAMostlyWhitePageDoNotOverflow) {

@@ -92,6 +92,14 @@ Marveth IDEAL.TGA PROCESSED.TGA [m / <<s>> / c] [n]
   for (const auto& [argumentos, falha] : casos) EXPECT_EQ(Roda("Marveth " + argumentos), falha);
 }
 
+TEST_F(Marveth, ExhaustedMemoryEndsInAMessage) {
+  if (!MemoriaLimitavel()) GTEST_SKIP();
+  Grava(std::string(40 << 20, '7'), "token");
+  EXPECT_EQ(RodaEmPoucaMemoria("Marveth token b"), Falha("Erro: Falta memoria."));
+  Grava(CabecalhoBmp(9000, 9600) + std::string(9000 * 1200, '\0'), "page");
+  EXPECT_EQ(RodaEmPoucaMemoria("Marveth page b"), Falha("Erro IMGGRY::aloca - Falta memoria"));
+}
+
 TEST_F(Marveth, SumsOverLongRowsDoNotOverflow) {
   const ESTATISTICAS e = compara(IMGGRY(2, 100000, 255), IMGGRY(2, 100000, 0), 0);
   EXPECT_EQ(e.diferentes, 200000);

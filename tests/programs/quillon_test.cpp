@@ -32,19 +32,22 @@ TEST(Quillon, RefusesDamagedFilters) {
         ateARaiz + Inteiros({0, 1, 0}), ateARaiz + Inteiros({0, 0, 1}),
         ateARaiz + Inteiros({0, -1, 0}), ateARaiz + Inteiros({0, 0, -1})}) {
     Grava(bytes, "f");
-    EXPECT_EQ(Roda("Quillon x f out"), Falha("Error: Invalid filter file ", "f"));
+    EXPECT_EQ(RodaEmPoucaMemoria("Quillon x f out"), Falha("Error: Invalid filter file ", "f"));
   }
 }
 
 TEST(Quillon, MissingEntryFailsOnlyWhenAWalkReachesIt) {
   for (const int entrada : {1, -2}) {
     Grava(Inteiros({1, 0, 0, 3, -1, 5, -1, entrada, 0, 0, 0, 0, 1}), "f");
-    GravaLinha({0, 0, 0, 0}, "x");
+    IMGBIN pontos(100, 100, false);
+    pontos.ImpBmp("x");
     EXPECT_EQ(Roda("Quillon x f out").status, 0);
-    GravaLinha({0, 255, 0, 0}, "x");
-    EXPECT_EQ(Roda("Quillon x f out"), Falha("     0.000% concluded...\r    25.000% concluded...\r"
-                                             "Erro VETOR::operator() - Indice invalido"));
-    EXPECT_EQ(Conteudo("out"), CabecalhoTga(3, 1, 4) + Bytes({5, 5, 5, 5}));
+    pontos(1, 50) = true;
+    pontos.ImpBmp("x");
+    EXPECT_EQ(Roda("Quillon x f out"),
+              Falha("     0.000% concluded...\r     1.000% concluded...\r"
+                    "Erro VETOR::operator() - Indice invalido"));
+    EXPECT_EQ(Conteudo("out"), CabecalhoTga(3, 100, 100) + std::string(10000, 5));
   }
 }
 

@@ -46,7 +46,7 @@ TEST(Wenlo, RefusesDamagedFilters) {
            janelaDeUm + Inteiros({3, -1, 0, -1, -1, 255, -1, 0, 0, 1}),  // An RZF file.
        }) {
     Grava(bytes, "f");
-    EXPECT_EQ(Roda("Wenlo x f out"), Falha("Error: Invalid filter file ", "f"));
+    EXPECT_EQ(RodaEmPoucaMemoria("Wenlo x f out"), Falha("Error: Invalid filter file ", "f"));
   }
   EXPECT_EQ(Roda("head -c 6 f | Wenlo x /dev/stdin out"),
             Falha("Error: Invalid filter file ", "/dev/stdin"));
@@ -74,6 +74,8 @@ This program cannot apply filters larger than 64 MBytes.
 This program cannot use window with more than 254 peepholes.
 )"));
   EXPECT_EQ(Conteudo("out"), "earlier");
+  EXPECT_ERRO(janela.LeJanela(INACESSIVEL, JANELA_INEXISTENTE),
+              "The specified window does not exist");
 }
 
 void SorteiaSubarvore(std::mt19937& acaso, int profundidade) {
@@ -94,6 +96,7 @@ TEST(Wenlo, FastWalksGiveWhatPercorreGives) {
     std::ranges::copy(Deslocamentos(acaso, pontos, 5), janela.p);
     filtro.n = 0;
     SorteiaSubarvore(acaso, 0);
+    ASSERT_GE(filtro.n, pontos) << "a tree this small is walked plainly";
     QP = IMGGRY(QX.nl, QX.nc, 0);
     testing::internal::CaptureStderr();
     aplica();

@@ -1,5 +1,6 @@
+#include <chrono>
+#include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <type_traits>
 
 #include "support/debug.h"
@@ -40,10 +41,15 @@ TEST(Memoria, KeepsContentsAndDoesNotWrapLargeSizes) {
 }
 
 TEST(Relogio, CountsHundredthsSinceLocalMidnight) {
-  const std::time_t agora = std::time(nullptr);
-  const std::tm local = *std::localtime(&agora);
-  const int antes = local.tm_hour * 360000 + local.tm_min * 6000 + local.tm_sec * 100;
-  EXPECT_LT(SegundosDecorridos(antes, Relogio()), 60);
+  setenv("TZ", "EAST-3", 1);
+  const auto agora = [] {
+    using CENTESIMOS = std::chrono::duration<std::int64_t, std::centi>;
+    const auto local = std::chrono::system_clock::now().time_since_epoch() + std::chrono::hours(3);
+    return static_cast<int>(std::chrono::floor<CENTESIMOS>(local).count() % 8640000);
+  };
+  const int antes = agora();
+  const int leitura = Relogio();
+  EXPECT_LE(SegundosDecorridos(antes, leitura), SegundosDecorridos(antes, agora()));
   EXPECT_EQ(SegundosDecorridos(359950, 360050), 1.0);
   EXPECT_EQ(SegundosDecorridos(8639950, 25), 0.75);
 }
