@@ -48,7 +48,7 @@ void CaminhaEmLote(GUIA guia, unsigned n, BYTE* cinzas) {
 
 /// Fills an image row by row, with a progress line before each hundredth of its pixels.
 ///
-/// In the core, lote(l, c, n, cinzas) gives up to LOTE pixels; elsewhere percorre(l, c) gives one.
+/// lote(l, c, n, cinzas) gives runs of up to LOTE pixels in the core, percorre(l, c) the others.
 template <class PERCORRE, class EM_LOTE>
 void PreencheComProgresso(IMGGRY& img, const MIOLO& miolo, PERCORRE percorre, EM_LOTE lote) {
   const int total = NumeroDePixels(img);

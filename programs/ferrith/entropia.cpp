@@ -34,8 +34,9 @@ class TERMOS {
   static inline const auto TABELA = [] {
     std::array<double, (TABELADOS + 1) * TABELADOS / 2> tabela{};
     for (int n = 1; n < TABELADOS; ++n) {
-      for (int parte = 0; parte <= n; ++parte)
+      for (int parte = 0; parte <= n; ++parte) {
         tabela[inicioDaLinha(n) + parte] = phi(razao(parte, n));
+      }
     }
     return tabela;
   }();
@@ -56,11 +57,10 @@ double entropia(int a, int b, int e) {
   constexpr int SOMA = CLASSES;  // The column of a side's total; row 2 has the total of both.
   MATRIZ<int> contas(3, CLASSES + 1);
   std::fill_n(contas.v, contas.nl * contas.nc, 0);
-  for (int k = a; k <= b; ++k) {
-    const int lado = pixx(k, e) & 1;
-    ++contas(lado, classeDe(pixy(k)));
-    ++contas(lado, SOMA);
-    ++contas(2, SOMA);
+  for (int k = a; k <= b; ++k) ++contas(pixx(k, e) & 1, classeDe(pixy(k)));
+  for (const int lado : {0, 1}) {
+    for (int q = 0; q < CLASSES; ++q) contas(lado, SOMA) += contas(lado, q);
+    contas(2, SOMA) += contas(lado, SOMA);
   }
   if (contas(0, SOMA) == 0 || contas(1, SOMA) == 0) return INFINITO;
 

@@ -44,9 +44,8 @@ TEST(Quillon, MissingEntryFailsOnlyWhenAWalkReachesIt) {
     EXPECT_EQ(Roda("Quillon x f out").status, 0);
     pontos(1, 50) = true;
     pontos.ImpBmp("x");
-    EXPECT_EQ(Roda("Quillon x f out"),
-              Falha("     0.000% concluded...\r     1.000% concluded...\r"
-                    "Erro VETOR::operator() - Indice invalido"));
+    EXPECT_EQ(Roda("Quillon x f out"), Falha("     0.000% concluded...\r     1.000% concluded...\r"
+                                             "Erro VETOR::operator() - Indice invalido"));
     EXPECT_EQ(Conteudo("out"), CabecalhoTga(3, 100, 100) + std::string(10000, 5));
   }
 }
