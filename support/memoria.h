@@ -28,3 +28,19 @@ T* NovoArranjo(std::int64_t n) {
   if (n < 0 || n > INTMAX) return nullptr;
   return new (std::nothrow) T[static_cast<std::size_t>(n)];
 }
+
+/// Gives a counted array new elements, none below 1; false when the storage cannot be had.
+template <class T>
+bool AlocaArranjo(T*& v, int& n, int quantos) {
+  n = quantos;
+  v = n > 0 ? NovoArranjo<T>(n) : nullptr;
+  return n < 1 || v != nullptr;
+}
+
+/// Releases the elements of a counted array and leaves none.
+template <class T>
+void LiberaArranjo(T*& v, int& n) {
+  delete[] v;
+  v = nullptr;
+  n = 0;
+}

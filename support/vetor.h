@@ -16,9 +16,7 @@ struct VETOR {
 
   /// Gives the array new elements. Earlier ones are not released: redim does that.
   void aloca(int quantos) {
-    n = quantos;
-    v = n > 0 ? NovoArranjo<T>(n) : nullptr;
-    if (n > 0 && v == nullptr) Erro("Erro VETOR::aloca - Falta memoria");
+    if (!AlocaArranjo(v, n, quantos)) Erro("Erro VETOR::aloca - Falta memoria");
   }
 
   /// Releases the elements and allocates new ones.

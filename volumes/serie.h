@@ -1,7 +1,7 @@
 // The 4-D images.
 #pragma once
 
-#include "volumes/partes.h"
+#include "support/memoria.h"
 #include "volumes/volume.h"
 
 /// A list of volumes, each with a shape of its own. Every failure ends through Erro.
@@ -35,11 +35,11 @@ struct SERIE {
 
   /// Gives the image nt empty volumes. Earlier ones are not released.
   void aloca(int nt) {
-    if (!AlocaPartes(volume, nvolumes, nt)) operacao("aloca").falha("Falta memoria");
+    if (!AlocaArranjo(volume, nvolumes, nt)) operacao("aloca").falha("Falta memoria");
   }
 
   /// Releases the volumes.
-  void desaloca() { LiberaPartes(volume, nvolumes); }
+  void desaloca() { LiberaArranjo(volume, nvolumes); }
 
   /// Releases the volumes and makes nt empty ones.
   void redim(int nt) {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "images/imagem.h"
-#include "volumes/partes.h"
+#include "support/memoria.h"
 
 /// A list of planar slices, each with a size of its own. Every failure ends through Erro.
 template <class T>
@@ -32,11 +32,11 @@ struct VOLUME {
 
   /// Gives the volume nz empty slices. Earlier ones are not released.
   void aloca(int nz) {
-    if (!AlocaPartes(fatia, nfatias, nz)) operacao("aloca").falha("Falta memoria");
+    if (!AlocaArranjo(fatia, nfatias, nz)) operacao("aloca").falha("Falta memoria");
   }
 
   /// Releases the slices.
-  void desaloca() { LiberaPartes(fatia, nfatias); }
+  void desaloca() { LiberaArranjo(fatia, nfatias); }
 
   /// Releases the slices and makes nz new ones, empty unless a size is given.
   void redim(int nz, int nl = 0, int nc = 0) {

@@ -8,9 +8,6 @@
 #include "programs/common/console.h"
 #include "programs/common/miolo.h"
 
-/// The most pixels that walk a tree together.
-inline constexpr int LOTE = 256;
-
 /// The child for a pixel that is 0 or 1, chosen by a mask instead of a branch.
 inline unsigned FilhoSemDesvio(unsigned branco, unsigned filhoPreto, unsigned filhoBranco) {
   return filhoPreto ^ ((filhoPreto ^ filhoBranco) & -branco);
@@ -58,7 +55,7 @@ void PreencheComProgresso(IMGGRY& img, const MIOLO& miolo, PERCORRE percorre, EM
     const int coluna = feitos % img.nc;
     const int trecho = std::min(img.nc - coluna, passo - feitos % passo);
     miolo.visita(
-        feitos / img.nc, coluna, trecho, LOTE, [&](int l, int c) { img(l, c) = percorre(l, c); },
+        feitos / img.nc, coluna, trecho, [&](int l, int c) { img(l, c) = percorre(l, c); },
         [&](int l, int c, int n) { lote(l, c, n, img.lin[l] + c); });
     feitos += trecho;
   }

@@ -5,6 +5,9 @@
 
 #include "support/tipos.h"
 
+/// The most pixels that a fast loop is given at a time.
+inline constexpr int LOTE = 256;
+
 /// The core of an image: the pixels whose whole window lies inside it. The fast loops work there
 /// without testing any position, and leave the border to the plain ones.
 class MIOLO {
@@ -24,11 +27,11 @@ class MIOLO {
   }
 
   /// Visits n pixels of row l from column c, left to right: lote(l, c, n) for runs of up to
-  /// tamanhoDoLote in the core, and borda(l, c) for each of the others.
-  template <class BORDA, class LOTE>
-  void visita(int l, int c, int n, int tamanhoDoLote, BORDA borda, LOTE lote) const {
+  /// LOTE in the core, and borda(l, c) for each of the others.
+  template <class BORDA, class EM_LOTE>
+  void visita(int l, int c, int n, BORDA borda, EM_LOTE lote) const {
     for (const int limite = c + n; c < limite;) {
-      const int quantos = std::min(tamanhoDoLote, std::min(limite, fim.c) - c);
+      const int quantos = std::min(LOTE, std::min(limite, fim.c) - c);
       if (contem({l, c}) && quantos >= MENOR_LOTE) {
         lote(l, c, quantos);
         c += quantos;

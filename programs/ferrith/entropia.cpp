@@ -16,33 +16,29 @@ double pondera(int n0, double h0, int n1, double h1) {
   return razao(n0, n0 + n1) * h0 + razao(n1, n0 + n1) * h1;
 }
 
-// The terms phi(parte / todo) of a side with that many samples. Most sides are small, and have
-// theirs in a table; phi itself fills it, so the bits are the same.
+// The terms phi(parte / todo) of an entropy. Most sides are small, and have theirs in a table; phi
+// itself fills it, so the bits are the same.
 class TERMOS {
  public:
-  explicit TERMOS(int amostrasDoLado)
-      : todo(amostrasDoLado), linha(todo < TABELADOS ? &TABELA[inicioDaLinha(todo)] : nullptr) {}
+  TERMOS() {
+    for (int todo = 1; todo < TABELADOS; ++todo) {
+      for (int parte = 0; parte <= todo; ++parte) {
+        tabela[inicioDaLinha(todo) + parte] = phi(razao(parte, todo));
+      }
+    }
+  }
 
-  double operator()(int parte) const {
-    return linha != nullptr ? linha[parte] : phi(razao(parte, todo));
+  // The term for each part of a side with that many samples.
+  auto doLado(int todo) const {
+    const double* linha = todo < TABELADOS ? &tabela[inicioDaLinha(todo)] : nullptr;
+    return [=](int parte) { return linha != nullptr ? linha[parte] : phi(razao(parte, todo)); };
   }
 
  private:
   static constexpr int TABELADOS = 384;
   static constexpr int inicioDaLinha(int todo) { return todo * (todo + 1) / 2; }
 
-  static inline const auto TABELA = [] {
-    std::array<double, (TABELADOS + 1) * TABELADOS / 2> tabela{};
-    for (int n = 1; n < TABELADOS; ++n) {
-      for (int parte = 0; parte <= n; ++parte) {
-        tabela[inicioDaLinha(n) + parte] = phi(razao(parte, n));
-      }
-    }
-    return tabela;
-  }();
-
-  int todo;
-  const double* linha;
+  std::array<double, (TABELADOS + 1) * TABELADOS / 2> tabela{};
 };
 
 }  // namespace
@@ -86,6 +82,7 @@ std::optional<int> melhorEntrada(int a, int b) {
 
 // The sums of entropia in the same order, less the empty classes, whose terms are exactly 0.
 std::optional<int> melhorEntrada(const CONTADOR& contador, const CONTAGEM& contagem) {
+  static const TERMOS termos;
   struct {
     const int* brancos;
     int total;
@@ -105,8 +102,8 @@ std::optional<int> melhorEntrada(const CONTADOR& contador, const CONTAGEM& conta
     for (int i = 0; i < presentes; ++i) n1 += classes[i].brancos[pista];
     if (n1 == 0 || n1 == n) continue;
 
-    const TERMOS termoPreto(n - n1);
-    const TERMOS termoBranco(n1);
+    const auto termoPreto = termos.doLado(n - n1);
+    const auto termoBranco = termos.doLado(n1);
     double h0 = 0;
     double h1 = 0;
     for (int i = 0; i < presentes; ++i) {

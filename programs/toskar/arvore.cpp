@@ -13,7 +13,12 @@
 namespace toskar {
 namespace {
 
-NODOSEQ folha(BYTE cinza) { return NODOSEQ::de(cinza, NODOSEQ::FOLHA); }
+// Makes the node a leaf if its rows all have one gray, and tells whether it did.
+bool tentaFolha(int primeira, int ultima, int no) {
+  if (!iguais(primeira, ultima)) return false;
+  filtro.v[no] = NODOSEQ::de(dat.y[primeira], NODOSEQ::FOLHA);
+  return true;
+}
 
 template <int NW>
 int particionaLinhas(LINHAS<NW> linhas, int primeira, int ultima, int k) {
@@ -40,10 +45,7 @@ auto contaBrancos(LINHAS<NW> linhas, int primeira, int ultima) {
 // imbalance of all, and some other peephole separates two of the patterns.
 template <int NW>
 void constroiPequena(LINHAS<NW> linhas, int primeira, int ultima, int no, CONTAGEM<NW> contagem) {
-  if (iguais(primeira, ultima)) {
-    filtro.v[no] = folha(linhas.y[primeira]);
-    return;
-  }
+  if (tentaFolha(primeira, ultima, no)) return;
   const int k = contagem.maisEquilibrado(ultima - primeira + 1);
   const int s = particionaLinhas(linhas, primeira, ultima, k);
   const CONTAGEM pretas(linhas, primeira, s - 1);
@@ -63,15 +65,12 @@ void constroiArvore() {
 }
 
 void constroi(int primeira, int ultima, int no, int profundidade) {
-  if (iguais(primeira, ultima)) {
-    filtro.v[no] = folha(dat.y[primeira]);
-    return;
-  }
   if (ultima - primeira < LINHAS_POR_CONTAGEM) {
     return comLinhas([=](auto linhas) {
       constroiPequena(linhas, primeira, ultima, no, CONTAGEM(linhas, primeira, ultima));
     });
   }
+  if (tentaFolha(primeira, ultima, no)) return;
   const int c = escolhe(primeira, ultima, profundidade);
   const int k = ordem.p[c].l;
   adianta(profundidade, c);

@@ -9,7 +9,7 @@ namespace toskar {
 namespace {
 
 // Several squares side by side, so that every step on them is a loop that can be vectorised.
-constexpr int QUADRADOS = PADROES_POR_VEZ / 32;
+constexpr int QUADRADOS = LOTE / 32;
 using FAIXAS = std::uint32_t[QUADRADOS];
 
 // The pixels of row l from column c on, leftmost in the top bit. Past the row's end, any bits.

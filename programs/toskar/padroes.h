@@ -17,9 +17,6 @@ constexpr int palavrasPorPadrao(int bits) { return (bits + 31) / 32; }
 /// The words in the longest pattern.
 inline constexpr int MAXIMO_DE_PALAVRAS = palavrasPorPadrao(MAXIMO_DE_PONTOS);
 
-/// The most pixels that one call of extraiPadroes takes.
-inline constexpr int PADROES_POR_VEZ = 256;
-
 /// Bit k of a pattern.
 inline int bitDoPadrao(const std::uint32_t* padrao, unsigned k) {
   return static_cast<int>(padrao[k / 32] >> k % 32 & 1);
@@ -28,7 +25,7 @@ inline int bitDoPadrao(const std::uint32_t* padrao, unsigned k) {
 /// The pixels of a halftone whose whole window lies inside it.
 MIOLO mioloDe(const IMGBIN& img, const EE& janela);
 
-/// Stores the patterns of n pixels of that core, from (l, c) rightwards, one after the other.
+/// Stores the patterns of up to LOTE pixels of that core, from (l, c) rightwards, in a row.
 void extraiPadroes(const IMGBIN& img, const EE& janela, int l, int c, int n,
                    std::uint32_t* padroes);
 

@@ -21,7 +21,7 @@ void preencheTabela() {
     extraiPadroes(AX, janela, i, j, n, dat.padrao(i * AX.nc + j));
   };
   const MIOLO miolo = mioloDe(AX, janela);
-  for (int i = 0; i < AX.nl; ++i) miolo.visita(i, 0, AX.nc, PADROES_POR_VEZ, umPixel, varios);
+  for (int i = 0; i < AX.nl; ++i) miolo.visita(i, 0, AX.nc, umPixel, varios);
 }
 
 }  // namespace toskar

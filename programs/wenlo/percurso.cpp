@@ -15,8 +15,6 @@ namespace {
 
 using toskar::NODOSEQ;
 
-static_assert(LOTE <= toskar::PADROES_POR_VEZ);
-
 // Up to this many peepholes, a table of all patterns stays in the processor's cache.
 constexpr int PONTOS_TABELAVEIS = 20;
 
@@ -67,7 +65,9 @@ BYTE percorre(int l, int c) {
 }
 
 void aplica() {
-  const std::vector<BYTE> tabela = tabelaDeCinzas();
+  // A tree with fewer nodes than peepholes is walked sooner than its patterns are gathered.
+  const bool emLotes = filtro.n >= janela.n;
+  const auto tabela = emLotes ? tabelaDeCinzas() : std::vector<BYTE>();
   PADROES padroes{};
   const auto lote = [&](int l, int c, int n, BYTE* cinzas) {
     toskar::extraiPadroes(QX, janela, l, c, n, padroes.data());
@@ -75,8 +75,7 @@ void aplica() {
     std::transform(padroes.begin(), padroes.begin() + n, cinzas,
                    [t = tabela.data()](auto p) { return t[p]; });
   };
-  // A tree with fewer nodes than peepholes is walked sooner than its patterns are gathered.
-  const MIOLO miolo = filtro.n < janela.n ? MIOLO(0, 0) : toskar::mioloDe(QX, janela);
+  const MIOLO miolo = emLotes ? toskar::mioloDe(QX, janela) : MIOLO(0, 0);
   PreencheComProgresso(QP, miolo, percorre, lote);
 }
 
