@@ -35,7 +35,13 @@ class CONTAGEM {
   }
 
   /// The counts, by peephole.
-  auto brancos() const { return std::bit_cast<std::array<BYTE, PONTOS>>(octetos); }
+  std::array<BYTE, PONTOS> brancos() const {
+    if constexpr (PONTOS == 0) {
+      return {};  // Empty arrays of two types need not have one size, which bit_cast demands.
+    } else {
+      return std::bit_cast<std::array<BYTE, PONTOS>>(octetos);
+    }
+  }
 
   /// The first of the peepholes that split those n rows most evenly.
   int maisEquilibrado(int n) const {
