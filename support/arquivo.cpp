@@ -8,6 +8,14 @@ namespace {
 
 constexpr const char* FALHA_NA_ESCRITA = "Escrita de ";
 
+const char* ModoDoFopen(ARQUIVO::MODO modo) {
+  switch (modo) {
+    case ARQUIVO::ESCRITA: return "wb";
+    case ARQUIVO::ACRESCIMO: return "ab";
+    default: return "rb";
+  }
+}
+
 std::optional<std::int64_t> Comprimento(const char* nome) {
   std::error_code erro;
   const std::uintmax_t bytes = std::filesystem::file_size(nome, erro);
@@ -20,7 +28,7 @@ std::optional<std::int64_t> Comprimento(const char* nome) {
 ARQUIVO::ARQUIVO(const char* nomeDoArquivo, MODO modo, REGRAS regrasDoArquivo)
     : nome(nomeDoArquivo),
       regras(std::move(regrasDoArquivo)),
-      aberto(std::fopen(nomeDoArquivo, modo == LEITURA ? "rb" : "wb")) {
+      aberto(std::fopen(nomeDoArquivo, ModoDoFopen(modo))) {
   if (!aberto) Erro(regras.abertura.c_str(), regras.aberturaCitaNome ? nomeDoArquivo : "");
   const auto tamanho = static_cast<std::size_t>(regras.tamanhoDoBuffer);
   if (tamanho > 0 && std::setvbuf(fluxo(), nullptr, _IOFBF, tamanho) != 0) {

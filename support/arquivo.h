@@ -15,7 +15,8 @@
 /// An open file. Opening and writing end through Erro when they fail; reading tells its caller.
 class ARQUIVO {
  public:
-  enum MODO { LEITURA, ESCRITA };
+  /// ESCRITA and ACRESCIMO both open for writing, but only ESCRITA empties an earlier file.
+  enum MODO { LEITURA, ESCRITA, ACRESCIMO };
 
   /// How a file is buffered, and the words in which it fails.
   struct REGRAS {

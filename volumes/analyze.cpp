@@ -146,6 +146,11 @@ void ANALYZE<T>::ImpAlz(const char* base) const {
   const OPERACAO escrita = Operacao<T>("ALZ", "ImpAlz");
   ConfereAcordo(hdr, img);
 
+  // Neither file is emptied until both have opened: a new header beside old voxels may still read,
+  // as a scrambled image. These two stay open, because closing a named pipe would end its reader.
+  const ARQUIVO provaDoCabecalho = Abre(base, ".hdr", ARQUIVO::ACRESCIMO, escrita);
+  const ARQUIVO provaDosVoxels = Abre(base, ".img", ARQUIVO::ACRESCIMO, escrita);
+
   ARQUIVO cabecalho = Abre(base, ".hdr", ARQUIVO::ESCRITA, escrita);
   cabecalho.escreve(&hdr);
   cabecalho.fecha();

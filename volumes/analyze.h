@@ -22,7 +22,8 @@ struct ANALYZE {
   /// Reads base.hdr and base.img.
   void LeAlz(const char* base);
 
-  /// Writes base.hdr and base.img; neither is touched if the header's sizes or bitpix are wrong.
+  /// Writes base.hdr and base.img. Earlier files keep their bytes if the header's sizes or bitpix
+  /// are wrong, or if either file cannot be opened.
   void ImpAlz(const char* base) const;
 };
 

@@ -117,6 +117,19 @@ TEST(Analyze, WriterTestsEverythingBeforeItTouchesAFile) {
   EXPECT_ERRO_COM(par.ImpAlz("no/out"), "Erro ALZSHT::ImpAlz - Abertura de ", "no/out.hdr");
 }
 
+TEST(Analyze, WriterSparesOneFileWhenTheOtherCannotBeOpened) {
+  ALZSHT par(1, 1, 1, 1, 1, 1, 1);
+  par.img(0, 0)(0, 0) = 5;
+  for (const auto& caso : {std::pair("out.img", "out.hdr"), {"out.hdr", "out.img"}}) {
+    std::filesystem::create_directory(caso.first);  // Not even root can write to a folder.
+    Grava("earlier", caso.second);
+    EXPECT_ERRO_COM(par.ImpAlz("out"), "Erro ALZSHT::ImpAlz - Abertura de ", caso.first);
+    EXPECT_EQ(Conteudo(caso.second), "earlier");
+    std::filesystem::remove(caso.first);
+    std::filesystem::remove(caso.second);
+  }
+}
+
 TEST(AlzHdr, ShortFileFillsOnlyItsOwnBytes) {
   ALZHDR h{};
   h.glmax = 77;
