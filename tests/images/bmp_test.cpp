@@ -42,6 +42,7 @@ TEST(Bmp, RefusesDamagedAndShortFiles) {
       {Troca(BMP, 46, Bytes({1})), "BMP nao-binario"},
       {Troca(BMP, 34, Bytes({16})), "Numero de bytes"},
       {CabecalhoBmp(0, 8), "BMP invalido"},
+      {CabecalhoBmp(8, 0), "BMP invalido"},
       {CabecalhoBmp(8, -8), "BMP invalido"},
       {CabecalhoBmp(INTMAX, INTMAX), "Fim inesperado"},
       {CabecalhoBmp(INTMIN, 1), "Fim inesperado"},

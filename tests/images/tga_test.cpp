@@ -4,7 +4,7 @@
 namespace {
 
 const std::string CINZA = CabecalhoTga(3, 2, 3) + Bytes({1, 2, 3, 4, 5, 6});
-const std::string COLORIDA = CabecalhoTga(2, 2, 1) + Bytes({3, 2, 1, 6, 5, 4});
+const std::string COLORIDA = CabecalhoTga(2, 2, 2) + Bytes({3, 2, 1, 6, 5, 4, 9, 8, 7, 12, 11, 10});
 const std::string MAPEADA = CabecalhoTga(1, 2, 1, 0, 2) + Bytes({10, 20, 31, 90, 0, 0, 0, 1});
 
 template <class IMG>
@@ -20,13 +20,22 @@ IMGCOR Coluna(COR topo, COR base) {
   return img;
 }
 
+// The image that COLORIDA holds.
+IMGCOR Quadrado() {
+  IMGCOR img(2, 2, COR{1, 2, 3});
+  img(0, 1) = {4, 5, 6};
+  img(1, 0) = {7, 8, 9};
+  img(1, 1) = {10, 11, 12};
+  return img;
+}
+
 TEST(Tga, ReadsEachKindInEachRowOrder) {
   for (const int descritor : {0x00, 0x0F, 0x10, 0x20, 0x30}) {
     EXPECT_TRUE(MesmosPixels(
         Le(&IMGGRY::LeTga, Troca(CINZA, 17, Bytes({descritor})) + "more"),
         descritor < 0x10 ? IMGGRY(2, 3, 4, 5, 6, 1, 2, 3) : IMGGRY(2, 3, 1, 2, 3, 4, 5, 6)));
   }
-  EXPECT_TRUE(MesmosPixels(Le(&IMGCOR::LeTga, COLORIDA), Coluna({1, 2, 3}, {4, 5, 6})));
+  EXPECT_TRUE(MesmosPixels(Le(&IMGCOR::LeTga, COLORIDA), Quadrado()));
   EXPECT_TRUE(MesmosPixels(Le(&IMGGRY::LeTgaP, MAPEADA), IMGGRY(2, 1, 30, 20)));
   EXPECT_TRUE(MesmosPixels(Le(&IMGCOR::LeTgaP, MAPEADA), Coluna({0, 0, 90}, {31, 20, 10})));
   EXPECT_TRUE(MesmosPixels(Le(&IMGGRY::LeTgaI, Troca(MAPEADA, 25, "\x07")), IMGGRY(2, 1, 7, 0)));
@@ -65,7 +74,7 @@ TEST(Tga, EachReaderRefusesInItsOwnWords) {
 TEST(Tga, WritesEveryByte) {
   IMGGRY(2, 3, 1, 2, 3, 4, 5, 6).imp("out");
   EXPECT_EQ(Conteudo("out"), CINZA);
-  Coluna({1, 2, 3}, {4, 5, 6}).ImpTga("out");
+  Quadrado().ImpTga("out");
   EXPECT_EQ(Conteudo("out"), COLORIDA);
   IMGSHT(1, 3, -5, 128, 300).imp("out");
   EXPECT_EQ(Conteudo("out"), CabecalhoTga(3, 1, 3) + Bytes({0, 128, 255}));

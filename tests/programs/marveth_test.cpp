@@ -6,56 +6,56 @@ namespace {
 
 class Marveth : public testing::Test {
  protected:
-  // Inside a border of 1 the ideal grays are 200, 100 and 20, and differ by 190, -40 and 0.
+  // Inside a border of 1 lie two rows, whose grays differ by 190, -40, 0 and by -25, -3, 60.
   void SetUp() override {
-    Grava("3 5  255 0 0 0 0   0 200 100 20 0   0 0 0 0 0", "a");
-    Grava("3 5    9 9 9 9 9   9  10 140 20 9   9 9 9 9 9", "b");
+    Grava("4 5  255 0 0 0 0   0 200 100 20 0   0 50 0 130 0   0 0 0 0 0", "a");
+    Grava("4 5    9 9 9 9 9   9  10 140 20 9   9 75 3  70 9   9 9 9 9 9", "b");
   }
 };
 
 TEST_F(Marveth, ReportsAtThreeLevels) {
   EXPECT_EQ(Roda("Marveth a b Complete 1x"), (RESULTADO{0,
                                                         "Marveth a b Complete 1x \n"
-                                                        R"(Rows=3 Columns=5 TotalPixels=15
-Rows-2n=1 Columns-2n=3 UsedPixels=3
-Number of different pixels.......:                    2
-% of different pixels...........:               66.67%
+                                                        R"(Rows=4 Columns=5 TotalPixels=20
+Rows-2n=2 Columns-2n=3 UsedPixels=6
+Number of different pixels.......:                    5
+% of different pixels...........:               83.33%
 --------------------
-Sum of absolute differences......:                  230
-MAE (max=255)....................:                76.67
+Sum of absolute differences......:                  318
+MAE (max=255)....................:                53.00
   MAE = mean absolute error
-Standard-deviation (max=255).....:              81.7856
-MAE (max=100%)...................:               30.07%
-Standard-deviation (max=100%)....:             32.0728%
+Standard-deviation (max=255).....:              64.6529
+MAE (max=100%)...................:               20.78%
+Standard-deviation (max=100%)....:             25.3541%
 --------------------
-Sum of squared differences.......:                37700
-MSE (max=255)....................:               112.10
+Sum of squared differences.......:                41934
+MSE (max=255)....................:                83.60
   MSE = mean square error
-MSE (max=100%)...................:               43.96%
+MSE (max=100%)...................:               32.78%
 --------------------
 Sum of normalized square differen:                    1
-Average normalized square differe:               0.1918
-NMSE (max=1.0)...................:               0.4379
+Average normalized square differe:               0.1066
+NMSE (max=1.0)...................:               0.3266
   NMSE = normalized mean square error
-NMSE (max=100%)..................:               43.79%
+NMSE (max=100%)..................:               32.66%
 --------------------
-E_NLSE (norm. least-squares err).:             0.748016
-SNR (signal-to-noise ratio)......:               1.2609 dB
-E_PLSE (peak least-squares error):             0.314167
-PSNR (peak signal-to-noise ratio):               5.0284 dB
+E_NLSE (norm. least-squares err).:             0.600774
+SNR (signal-to-noise ratio)......:               2.2129 dB
+E_PLSE (peak least-squares error):             0.174725
+PSNR (peak signal-to-noise ratio):               7.5764 dB
 Highest value in ideal image.....:                  200
-PSNR considering highest=255.....:               7.1386 dB
+PSNR considering highest=255.....:               9.6867 dB
 
 )",
                                                         ""}));
   EXPECT_EQ(Roda("Marveth a b s 1").saida,
             "Marveth a b s 1 \n"
-            R"(% of different pixels...........:               66.67%
-MAE (max=100%)...................:               30.07%
-Standard-deviation (max=100%)....:             32.0728%
-MSE (max=100%)...................:               43.96%
-SNR (signal-to-noise ratio)......:               1.2609 dB
-PSNR considering highest=255.....:               7.1386 dB
+            R"(% of different pixels...........:               83.33%
+MAE (max=100%)...................:               20.78%
+Standard-deviation (max=100%)....:             25.3541%
+MSE (max=100%)...................:               32.78%
+SNR (signal-to-noise ratio)......:               2.2129 dB
+PSNR considering highest=255.....:               9.6867 dB
 
 )");
   EXPECT_EQ(Roda("Marveth a a M").saida,
@@ -69,7 +69,7 @@ PSNR considering highest=255.....:                  inf dB
 
 TEST_F(Marveth, FailsInOrderBeforeItPrints) {
   Grava("0 5", "empty");
-  Grava("3 2  0 0 0 0 0 0", "narrow");
+  Grava("4 2  0 0 0 0 0 0 0 0", "narrow");
   const std::pair<std::string, RESULTADO> casos[] = {
       {"a none x", Falha("Erro TipoImg - Abertura ", "none")},
       {"a narrow x", Falha("Two images have different dimensions.\n")},

@@ -186,6 +186,18 @@ TEST_F(Toskar, FastLoopsGiveWhatThePlainOperationsGive) {
   }
 }
 
+// All the patterns of nine peepholes: below the root, 256 rows are white at the one that it tests.
+TEST_F(Toskar, CountsANodeOneRowLargerThanAByteHolds) {
+  dat.aloca(512, 9);
+  for (int r = 0; r < dat.n; ++r) {
+    dat.padrao(r)[0] = r;
+    dat.y[r] = static_cast<BYTE>(r % 251);
+  }
+  for (ordem.n = 0; ordem.n < dat.nb; ++ordem.n) ordem.p[ordem.n] = {ordem.n, 0};
+  constroiArvore();
+  EXPECT_EQ(ConfereSubarvore(0, dat.n - 1, 0), filtro.n);
+}
+
 TEST_F(Toskar, MeanOfAMostlyWhitePageDoesNotOverflow) {
   dat.aloca(9'000'001, 0);
   std::fill_n(dat.y, dat.n, 254);

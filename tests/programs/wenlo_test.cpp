@@ -34,6 +34,16 @@ TEST(Wenlo, WritesThisImageAndSaysThis) {
   EXPECT_EQ(Conteudo("out"), CabecalhoTga(3, 3, 0));
 }
 
+TEST(Wenlo, AcceptsTheLargestWindow) {
+  GravaLinha({0, 255, 0}, "x");
+  // Only the last of the 254 peepholes looks at the right neighbour, and the root tests that one.
+  Grava(Inteiros({254}) + std::string(253 * 8, '\0') + Inteiros({0, 1}) +
+            Inteiros({3, 0x200 | 253, FOLHA | 10, FOLHA | 20}),
+        "f");
+  EXPECT_EQ(Roda("Wenlo x f out").status, 0);
+  EXPECT_EQ(Conteudo("out"), CabecalhoTga(3, 1, 3) + Bytes({20, 10, 20}));
+}
+
 TEST(Wenlo, RefusesDamagedFilters) {
   GravaLinha({0}, "x");
   const std::string janelaDeUm = Inteiros({1, 0, 0});

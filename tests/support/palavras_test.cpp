@@ -51,6 +51,7 @@ TEST(LePalavra, SplitsTokensAndSkipsComments) {
 TEST(LeNum, ReadsTheLeadingNumeralOrASpecialWord) {
   EXPECT_EQ(Numero<int>("12AB"), 12);
   EXPECT_EQ(Numero<int>("+7.9"), 7);
+  EXPECT_EQ(Numero<int>("010"), 10);
   EXPECT_EQ(Numero<int>("-2147483648"), INTMIN);
   EXPECT_EQ(Numero<int>(" eof 3", LeNumFim), INTMIN);
   EXPECT_EQ(Numero<int>("3", LeNumFim), 3);

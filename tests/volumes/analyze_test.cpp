@@ -72,6 +72,7 @@ TEST(Analyze, ReaderRefusesDamagedAndShortPairs) {
       {Cabecalho(2, 16, 2, 2, 1, 1), "ALZGRY so unsigned 8 bits"},
       {Troca(bom, 40, Curtos({3})), "Tem que ser 4D (isto nao impede que nvolumes possa ser 1)"},
       {Cabecalho(2, 8, -2, 2, 1, 1), "Erro formato ALZGRY 1"},
+      {Cabecalho(2, 8, 2, -2, 1, 1), "Erro formato ALZGRY 1"},
       {Cabecalho(2, 8, 0, 2, 1025, 1024), "Erro formato ALZGRY 1"},
       {Cabecalho(2, 8, 5, 1, 1, 1), "Erro ALZGRY::LeAlz - Fim inesperado"},
       {Cabecalho(2, 8, 32767, 32767, 32767, 32767), "Erro ALZGRY::LeAlz - Fim inesperado"},
@@ -97,6 +98,8 @@ TEST(Analyze, WriterTestsEverythingBeforeItTouchesAFile) {
   ALZSHT par(2, 1, 1, 1, 1, 1, 1);
   par.img(0, 0)(0, 0) = 5;
   par.img(1, 0).redim(1, 2);
+  EXPECT_ERRO(par.ImpAlz("out"), "HDR nao concorda com IMG");
+  par.img(1, 0).redim(2, 1);
   EXPECT_ERRO(par.ImpAlz("out"), "HDR nao concorda com IMG");
   par.img(1).redim(2, 1, 1);
   EXPECT_ERRO(par.ImpAlz("out"), "HDR nao concorda com IMG");
