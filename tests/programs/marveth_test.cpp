@@ -6,10 +6,10 @@ namespace {
 
 class Marveth : public testing::Test {
  protected:
-  // Inside a border of 1 lie two rows, whose grays differ by 190, -40, 0 and by -25, -3, 60.
+  // Inside a border of 1 lie two rows, whose grays differ by 190, -40, 0 and by -25, -3, 58.
   void SetUp() override {
     Grava("4 5  255 0 0 0 0   0 200 100 20 0   0 50 0 130 0   0 0 0 0 0", "a");
-    Grava("4 5    9 9 9 9 9   9  10 140 20 9   9 75 3  70 9   9 9 9 9 9", "b");
+    Grava("4 5    9 9 9 9 9   9  10 140 20 9   9 75 3  72 9   9 9 9 9 9", "b");
   }
 };
 
@@ -21,41 +21,41 @@ Rows-2n=2 Columns-2n=3 UsedPixels=6
 Number of different pixels.......:                    5
 % of different pixels...........:               83.33%
 --------------------
-Sum of absolute differences......:                  318
-MAE (max=255)....................:                53.00
+Sum of absolute differences......:                  316
+MAE (max=255)....................:                52.67
   MAE = mean absolute error
-Standard-deviation (max=255).....:              64.6529
-MAE (max=100%)...................:               20.78%
-Standard-deviation (max=100%)....:             25.3541%
+Standard-deviation (max=255).....:              64.6211
+MAE (max=100%)...................:               20.65%
+Standard-deviation (max=100%)....:             25.3416%
 --------------------
-Sum of squared differences.......:                41934
-MSE (max=255)....................:                83.60
+Sum of squared differences.......:                41698
+MSE (max=255)....................:                83.36
   MSE = mean square error
-MSE (max=100%)...................:               32.78%
+MSE (max=100%)...................:               32.69%
 --------------------
 Sum of normalized square differen:                    1
-Average normalized square differe:               0.1066
-NMSE (max=1.0)...................:               0.3266
+Average normalized square differe:               0.1060
+NMSE (max=1.0)...................:               0.3256
   NMSE = normalized mean square error
-NMSE (max=100%)..................:               32.66%
+NMSE (max=100%)..................:               32.56%
 --------------------
-E_NLSE (norm. least-squares err).:             0.600774
-SNR (signal-to-noise ratio)......:               2.2129 dB
-E_PLSE (peak least-squares error):             0.174725
-PSNR (peak signal-to-noise ratio):               7.5764 dB
+E_NLSE (norm. least-squares err).:             0.597393
+SNR (signal-to-noise ratio)......:               2.2374 dB
+E_PLSE (peak least-squares error):             0.173742
+PSNR (peak signal-to-noise ratio):               7.6010 dB
 Highest value in ideal image.....:                  200
-PSNR considering highest=255.....:               9.6867 dB
+PSNR considering highest=255.....:               9.7112 dB
 
 )",
                                                         ""}));
   EXPECT_EQ(Roda("Marveth a b s 1").saida,
             "Marveth a b s 1 \n"
             R"(% of different pixels...........:               83.33%
-MAE (max=100%)...................:               20.78%
-Standard-deviation (max=100%)....:             25.3541%
-MSE (max=100%)...................:               32.78%
-SNR (signal-to-noise ratio)......:               2.2129 dB
-PSNR considering highest=255.....:               9.6867 dB
+MAE (max=100%)...................:               20.65%
+Standard-deviation (max=100%)....:             25.3416%
+MSE (max=100%)...................:               32.69%
+SNR (signal-to-noise ratio)......:               2.2374 dB
+PSNR considering highest=255.....:               9.7112 dB
 
 )");
   EXPECT_EQ(Roda("Marveth a a M").saida,
